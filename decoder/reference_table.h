@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace tarvik {
+
+struct ReferenceRow {
+  std::string_view code;
+  std::string_view text;
+};
+
+// A fixed map from a VIN code to its description, built once from a list of rows.
+class ReferenceTable {
+ public:
+  // When the list names a code twice, its first row counts.
+  explicit ReferenceTable(std::span<const ReferenceRow> rows);
+
+  bool contains(std::string_view code) const;
+  // Only for a code that contains() has just found.
+  const std::string& text(std::string_view code) const;
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  // Transparent, so that a cut piece of a VIN is looked up without building a std::string.
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view code) const noexcept {
+      return std::hash<std::string_view>{}(code);
+    }
+  };
+
+  std::unordered_map<std::string, std::string, Hash, std::equal_to<>> entries_;
+};
+
+// The text of `code` in `table`, or `fallback` when the table lacks it.
+std::string lookup(const ReferenceTable& table, std::string_view code,
+                   std::string_view fallback = "Unknown");
+
+}  // namespace tarvik
