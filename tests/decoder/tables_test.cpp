@@ -21,16 +21,27 @@ void PrintTo(const Row& row, std::ostream* out) {
 TEST(Tables, HoldTheirCodeCountsAfterConstruction) {
   const VinDecoder& d = testDecoder();
   const std::pair<const ReferenceTable&, std::size_t> sizes[] = {
-      {d.series1980, 15},         {d.engine1980, 12},
-      {d.plant1980, 14},          {d.worldManufacturer1981_1996, 2},
-      {d.vehicleType, 19},        {d.gvwClass1981_1996, 12},
-      {d.series1981_1986, 16},    {d.engine1981_1986, 12},
-      {d.modelYear1981_1986, 6},  {d.plant1981_1986, 6},
-      {d.series1987_1996, 16},    {d.engine1987_1996, 10},
-      {d.modelYear1987_1996, 12}, {d.plant1987_1996, 7},
-      {d.gvwClassNewer, 14},      {d.engineNewerCar, 18},
-      {d.engineNewerOther, 23},   {d.plantNewer, 25},
-      {d.modelYearNewer, 30},     {d.worldManufacturerNewer, 51},
+      {d.series1980, 15},
+      {d.engine1980, 12},
+      {d.plant1980, 14},
+      {d.worldManufacturer1981_1996, 2},
+      {d.vehicleType, 19},
+      {d.gvwClass1981_1996, 12},
+      {d.series1981_1986, 16},
+      {d.engine1981_1986, 12},
+      {d.modelYear1981_1986, 6},
+      {d.plant1981_1986, 6},
+      {d.series1987_1996, 16},
+      {d.engine1987_1996, 10},
+      {d.modelYear1987_1996, 12},
+      {d.plant1987_1996, 7},
+      {d.gvwClassNewer, 14},
+      {d.seriesNewer, 448},
+      {d.engineNewerCar, 18},
+      {d.engineNewerOther, 23},
+      {d.plantNewer, 25},
+      {d.modelYearNewer, 30},
+      {d.worldManufacturerNewer, 51},
   };
   for (std::size_t i = 0; i < std::size(sizes); ++i) {
     EXPECT_EQ(sizes[i].first.size(), sizes[i].second) << "table #" << i;
