@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "run_tarvik.h"
+#include "test_paths.h"
+
+namespace tarvik::test {
+namespace {
+
+struct Transcript {
+  const char* name;  // <name>.out is the expected output; <name>.in the input, if any
+  std::vector<std::string> args;
+};
+
+void PrintTo(const Transcript& transcript, std::ostream* out) {
+  *out << transcript.name;
+}
+
+std::string transcriptPath(const std::string& file) {
+  return std::string(kTranscriptDir) + "/" + file;
+}
+
+// A path of this process's own, so that tests running side by side never share a file.
+std::string scratchPath(const std::string& what) {
+  return testing::TempDir() + "tarvik_" + std::to_string(getpid()) + "_" + what;
+}
+
+class EndToEnd : public testing::TestWithParam<Transcript> {
+ protected:
+  std::string output_ = scratchPath("stdout");
+  std::string errors_ = scratchPath("stderr");
+
+  void TearDown() override {
+    std::remove(output_.c_str());
+    std::remove(errors_.c_str());
+  }
+};
+
+TEST_P(EndToEnd, WritesTheTranscriptExactly) {
+  const Transcript& transcript = GetParam();
+  const std::string name = transcript.name;
+  const std::string input = transcript.args.empty() ? transcriptPath(name + ".in") : "/dev/null";
+  EXPECT_EQ(runTarvik(transcript.args, input, output_, errors_), 0);
+  EXPECT_EQ(readFile(output_), readFile(transcriptPath(name + ".out")));
+  EXPECT_EQ(readFile(errors_), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EndToEnd,
+    testing::Values(Transcript{"about", {"--help"}}, Transcript{"about", {"x", "-v", ""}},
+                    Transcript{"empty_input", {}}, Transcript{"era_1980", {}},
+                    Transcript{"era_1981_1986", {}}, Transcript{"era_1987_1996", {}},
+                    Transcript{"era_newer", {}}, Transcript{"invalid", {}},
+                    Transcript{"upper_casing", {}}, Transcript{"white_space", {}},
+                    Transcript{"answer_yes", {}}, Transcript{"answer_then_vin", {}},
+                    Transcript{"two_vins_one_line", {}}, Transcript{"answer_capital_y", {}},
+                    Transcript{"answer_digit", {}}, Transcript{"answer_high_byte", {}},
+                    Transcript{"end_before_answer", {}}, Transcript{"end_after_yes", {}}),
+    [](const testing::TestParamInfo<Transcript>& info) {
+      return std::string(info.param.name) + "_" + std::to_string(info.index);
+    });
+
+TEST(EndToEnd, FailedOutputIsAnErrorOnBothRoads) {
+  const std::string errors = scratchPath("stderr");
+  EXPECT_EQ(runTarvik({}, transcriptPath("answer_capital_y.in"), "/dev/full", errors), 1);
+  EXPECT_EQ(runTarvik({"--about"}, "/dev/null", "/dev/full", errors), 1);
+  std::remove(errors.c_str());
+}
+
+TEST(EndToEnd, FailedOutputStopsTheReading) {
+  // Endless input: only the failed writes can end this run.
+  const std::string command =
+      std::string("yes 'X14FK123456 y' | '") + kTarvikPath + "' >/dev/full 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+}  // namespace
+}  // namespace tarvik::test
