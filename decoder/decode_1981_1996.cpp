@@ -1,4 +1,5 @@
 #include "time_period.h"
+#include "vin_cut.h"
 #include "vin_decoder.h"
 
 namespace tarvik {
@@ -13,7 +14,7 @@ VinDecoder::ClassicEra VinDecoder::era1987_1996() const {
           plant1987_1996};
 }
 
-bool VinDecoder::claims(const ClassicEra& era, std::string_view vin) const {
+bool VinDecoder::claims(const ClassicEra& era, std::string_view vin) {
   return era.series.contains(vin.substr(4, 3)) && era.modelYear.contains(vin.substr(9, 1));
 }
 
@@ -26,34 +27,26 @@ VinInfo VinDecoder::decodeVin1987_1996(std::string_view vin) const {
 }
 
 VinInfo VinDecoder::decodeClassic(std::string_view vin, const ClassicEra& era) const {
-  const std::string_view manufacturer = vin.substr(0, 2);
-  const std::string_view vehicle = vin.substr(2, 1);
-  const std::string_view gvwClass = vin.substr(3, 1);
-  const std::string_view series = vin.substr(4, 3);
-  const std::string_view engine = vin.substr(7, 1);
-  const std::string_view checkDigit = vin.substr(8, 1);
-  const std::string_view modelYear = vin.substr(9, 1);
-  const std::string_view plant = vin.substr(10, 1);
-  const std::string_view sequence = vin.substr(11);
-
   VinInfo info;
   info.timePeriod = era.timePeriod;
   info.vin = vin;
+  const std::string manufacturer = cut(vin, 1, 2);
+  info.vehicleTypeCode = cut(vin, 3, 1);
+  info.gvwClassCode = cut(vin, 4, 1);
+  info.seriesCode = cut(vin, 5, 3);
+  info.engineCode = cut(vin, 8, 1);
+  info.checkDigit = cut(vin, 9, 1);
+  info.modelYearCode = cut(vin, 10, 1);
+  info.plantCode = cut(vin, 11, 1);
+  info.sequenceNumber = cut(vin, 12);
+
   info.worldManufacturer = lookup(worldManufacturer1981_1996, manufacturer);
-  info.vehicleTypeCode = vehicle;
-  info.vehicleTypeDescription = lookup(vehicleType, vehicle);
-  info.gvwClassCode = gvwClass;
-  info.gvwClassDescription = lookup(gvwClass1981_1996, gvwClass);
-  info.seriesCode = series;
-  info.seriesDescription = lookup(era.series, series);
-  info.engineCode = engine;
-  info.engineDescription = lookup(era.engine, engine);
-  info.checkDigit = checkDigit;
-  info.modelYearCode = modelYear;
-  info.modelYear = lookup(era.modelYear, modelYear);
-  info.plantCode = plant;
-  info.plantDescription = lookup(era.plant, plant);
-  info.sequenceNumber = sequence;
+  info.vehicleTypeDescription = lookup(vehicleType, info.vehicleTypeCode);
+  info.gvwClassDescription = lookup(gvwClass1981_1996, info.gvwClassCode);
+  info.seriesDescription = lookup(era.series, info.seriesCode);
+  info.engineDescription = lookup(era.engine, info.engineCode);
+  info.modelYear = lookup(era.modelYear, info.modelYearCode);
+  info.plantDescription = lookup(era.plant, info.plantCode);
   return info;
 }
 

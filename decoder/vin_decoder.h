@@ -59,7 +59,7 @@ class VinDecoder {
   };
 
   VinInfo decodeClassic(std::string_view vin, const ClassicEra& era) const;
-  bool claims(const ClassicEra& era, std::string_view vin) const;
+  static bool claims(const ClassicEra& era, std::string_view vin);
   ClassicEra era1981_1986() const;
   ClassicEra era1987_1996() const;
 };

@@ -16,25 +16,25 @@ std::string print(const VinInfo& info) {
 
 // Every member holds its own name, so a member printed in the wrong place shows.
 VinInfo namedMembers(const std::string& timePeriod) {
-  VinInfo info;
-  info.timePeriod = timePeriod;
-  info.vin = "vin";
-  info.worldManufacturer = "worldManufacturer";
-  info.vehicleTypeCode = "vehicleTypeCode";
-  info.gvwClassCode = "gvwClassCode";
-  info.seriesCode = "seriesCode";
-  info.engineCode = "engineCode";
-  info.checkDigit = "checkDigit";
-  info.modelYearCode = "modelYearCode";
-  info.plantCode = "plantCode";
-  info.sequenceNumber = "sequenceNumber";
-  info.seriesDescription = "seriesDescription";
-  info.engineDescription = "engineDescription";
-  info.plantDescription = "plantDescription";
-  info.modelYear = "modelYear";
-  info.gvwClassDescription = "gvwClassDescription";
-  info.vehicleTypeDescription = "vehicleTypeDescription";
-  return info;
+  return {
+      .timePeriod = timePeriod,
+      .vin = "vin",
+      .worldManufacturer = "worldManufacturer",
+      .vehicleTypeCode = "vehicleTypeCode",
+      .gvwClassCode = "gvwClassCode",
+      .seriesCode = "seriesCode",
+      .engineCode = "engineCode",
+      .checkDigit = "checkDigit",
+      .modelYearCode = "modelYearCode",
+      .plantCode = "plantCode",
+      .sequenceNumber = "sequenceNumber",
+      .seriesDescription = "seriesDescription",
+      .engineDescription = "engineDescription",
+      .plantDescription = "plantDescription",
+      .modelYear = "modelYear",
+      .gvwClassDescription = "gvwClassDescription",
+      .vehicleTypeDescription = "vehicleTypeDescription",
+  };
 }
 
 std::string header(const std::string& timePeriod) {

@@ -9,16 +9,17 @@ namespace tarvik {
 namespace {
 
 TEST(Decode1980, FillsTheNineMembersOfTheEra) {
-  VinInfo expected;
-  expected.timePeriod = "1980";
-  expected.vin = "X14FK123456";
-  expected.seriesCode = "X14";
-  expected.seriesDescription = "F150 - 4 Wheel Drive Super Cab";
-  expected.engineCode = "F";
-  expected.engineDescription = "V8 302 CID 5.0 Liter 2BBL Carburetor";
-  expected.plantCode = "K";
-  expected.plantDescription = "Kansas City, MO";
-  expected.sequenceNumber = "123456";
+  const VinInfo expected{
+      .timePeriod = "1980",
+      .vin = "X14FK123456",
+      .seriesCode = "X14",
+      .engineCode = "F",
+      .plantCode = "K",
+      .sequenceNumber = "123456",
+      .seriesDescription = "F150 - 4 Wheel Drive Super Cab",
+      .engineDescription = "V8 302 CID 5.0 Liter 2BBL Carburetor",
+      .plantDescription = "Kansas City, MO",
+  };
   EXPECT_EQ(testDecoder().decodeVin1980("X14FK123456"), expected);
 }
 

@@ -20,25 +20,25 @@ VinInfo decode1987(const std::string& vin) {
 }
 
 VinInfo expected1981() {
-  VinInfo info;
-  info.timePeriod = kEra1981;
-  info.vin = "1FTEF15Y5GNA12345";
-  info.worldManufacturer = "Ford Motor Company USA";
-  info.vehicleTypeCode = "T";
-  info.vehicleTypeDescription = "Ford / Lincoln, Truck (Completed Vehicle)";
-  info.gvwClassCode = "E";
-  info.gvwClassDescription = "6,001 to 7,000 pounds F150 F250";
-  info.seriesCode = "F15";
-  info.seriesDescription = "F150 - 2 Wheel Drive Standard Cab";
-  info.engineCode = "Y";
-  info.engineDescription = "6Cyl 300 CID 4.9 Liter 1BBL Carb 1983-86";
-  info.checkDigit = "5";
-  info.modelYearCode = "G";
-  info.modelYear = "1986";
-  info.plantCode = "N";
-  info.plantDescription = "Norfolk, VA";
-  info.sequenceNumber = "A12345";
-  return info;
+  return {
+      .timePeriod = kEra1981,
+      .vin = "1FTEF15Y5GNA12345",
+      .worldManufacturer = "Ford Motor Company USA",
+      .vehicleTypeCode = "T",
+      .gvwClassCode = "E",
+      .seriesCode = "F15",
+      .engineCode = "Y",
+      .checkDigit = "5",
+      .modelYearCode = "G",
+      .plantCode = "N",
+      .sequenceNumber = "A12345",
+      .seriesDescription = "F150 - 2 Wheel Drive Standard Cab",
+      .engineDescription = "6Cyl 300 CID 4.9 Liter 1BBL Carb 1983-86",
+      .plantDescription = "Norfolk, VA",
+      .modelYear = "1986",
+      .gvwClassDescription = "6,001 to 7,000 pounds F150 F250",
+      .vehicleTypeDescription = "Ford / Lincoln, Truck (Completed Vehicle)",
+  };
 }
 
 TEST(DecodeClassic, Decodes1981To1986MemberByMember) {
@@ -46,24 +46,25 @@ TEST(DecodeClassic, Decodes1981To1986MemberByMember) {
 }
 
 TEST(DecodeClassic, Decodes1987To1996MemberByMember) {
-  VinInfo expected;
-  expected.timePeriod = kEra1987;
-  expected.vin = "2FDKW26M3PKA12345";
-  expected.worldManufacturer = "Ford Motor Company Canada";
-  expected.vehicleTypeCode = "D";
-  expected.vehicleTypeDescription = "Ford / Lincoln, Incomplete Vehicle";
-  expected.gvwClassCode = "K";
-  expected.gvwClassDescription = "10,001 to 14,000 pounds F350";
-  expected.seriesCode = "W26";
-  expected.seriesDescription = "F250 - 4 Wheel Drive Crew Cab";
-  expected.engineCode = "M";
-  expected.engineDescription = "V8 7.3 Liter Diesel 1988-1994";
-  expected.checkDigit = "3";
-  expected.modelYearCode = "P";
-  expected.modelYear = "1993";
-  expected.plantCode = "K";
-  expected.plantDescription = "Kansas City, MO";
-  expected.sequenceNumber = "A12345";
+  const VinInfo expected{
+      .timePeriod = kEra1987,
+      .vin = "2FDKW26M3PKA12345",
+      .worldManufacturer = "Ford Motor Company Canada",
+      .vehicleTypeCode = "D",
+      .gvwClassCode = "K",
+      .seriesCode = "W26",
+      .engineCode = "M",
+      .checkDigit = "3",
+      .modelYearCode = "P",
+      .plantCode = "K",
+      .sequenceNumber = "A12345",
+      .seriesDescription = "F250 - 4 Wheel Drive Crew Cab",
+      .engineDescription = "V8 7.3 Liter Diesel 1988-1994",
+      .plantDescription = "Kansas City, MO",
+      .modelYear = "1993",
+      .gvwClassDescription = "10,001 to 14,000 pounds F350",
+      .vehicleTypeDescription = "Ford / Lincoln, Incomplete Vehicle",
+  };
   EXPECT_EQ(decode1987("2FDKW26M3PKA12345"), expected);
 }
 

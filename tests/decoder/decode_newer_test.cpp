@@ -13,24 +13,25 @@ VinInfo decodeNewer(const std::string& vin) {
 }
 
 TEST(DecodeNewer, DecodesTheWorkedExampleMemberByMember) {
-  VinInfo expected;
-  expected.timePeriod = "1999+";
-  expected.vin = "1FTFW1ET5DFA00001";
-  expected.worldManufacturer = "Ford Motor Company, USA";
-  expected.vehicleTypeCode = "T";
-  expected.vehicleTypeDescription = "Ford / Lincoln, Truck (Completed Vehicle)";
-  expected.gvwClassCode = "F";
-  expected.gvwClassDescription = "7,001 to 8,000 pounds";
-  expected.seriesCode = "W1E";
-  expected.seriesDescription = testDecoder().seriesNewer.text("W1E");
-  expected.engineCode = "T";
-  expected.engineDescription = "3.5L, GTDI V-6 FFV/Gasoline, Ford, 320/310 N.BHP";
-  expected.checkDigit = "5";
-  expected.modelYearCode = "D";
-  expected.modelYear = "2013";
-  expected.plantCode = "F";
-  expected.plantDescription = "Dearborn: Dearborn, Michigan";
-  expected.sequenceNumber = "A00001";
+  const VinInfo expected{
+      .timePeriod = "1999+",
+      .vin = "1FTFW1ET5DFA00001",
+      .worldManufacturer = "Ford Motor Company, USA",
+      .vehicleTypeCode = "T",
+      .gvwClassCode = "F",
+      .seriesCode = "W1E",
+      .engineCode = "T",
+      .checkDigit = "5",
+      .modelYearCode = "D",
+      .plantCode = "F",
+      .sequenceNumber = "A00001",
+      .seriesDescription = testDecoder().seriesNewer.text("W1E"),
+      .engineDescription = "3.5L, GTDI V-6 FFV/Gasoline, Ford, 320/310 N.BHP",
+      .plantDescription = "Dearborn: Dearborn, Michigan",
+      .modelYear = "2013",
+      .gvwClassDescription = "7,001 to 8,000 pounds",
+      .vehicleTypeDescription = "Ford / Lincoln, Truck (Completed Vehicle)",
+  };
   EXPECT_EQ(decodeNewer("1FTFW1ET5DFA00001"), expected);
   EXPECT_FALSE(expected.seriesDescription.empty());
 }
