@@ -27,10 +27,13 @@ class ReferenceTable {
 
  private:
   // Transparent, so that a cut piece of a VIN is looked up without building a std::string.
+  // FNV-1a: codes are one to three bytes, too short for a heavier hash to pay.
   struct Hash {
     using is_transparent = void;
     std::size_t operator()(std::string_view code) const noexcept {
-      return std::hash<std::string_view>{}(code);
+      std::size_t hash = 14695981039346656037u;
+      for (const char c : code) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+      return hash;
     }
   };
 
