@@ -23,8 +23,6 @@ struct VinInfo {
   std::string modelYear{};
   std::string gvwClassDescription{};
   std::string vehicleTypeDescription{};
-
-  bool operator==(const VinInfo&) const = default;
 };
 
 }  // namespace tarvik

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "vin_decoder.h"
+#include "vin_info_equality.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vin_decoder.h"
+#include "vin_info_equality.h"
 
 namespace tarvik {
 
