@@ -41,13 +41,14 @@ int runPromptLoop(const VinDecoder& decoder, std::istream& in, std::ostream& out
   writeBanner(out);
   std::string text;
   char answer = 'y';
-  while (out && (answer == 'y' || answer == 'Y')) {
-    out << "\nEnter a Ford VIN to decode: ";
-    // End of input ends the loop as an n would; otherwise the last word would repeat forever.
+  // Each read waits on output that is flushed first, so lost output stops the reading at once.
+  // End of input ends the loop as an n would; otherwise the last word would repeat forever.
+  while (answer == 'y' || answer == 'Y') {
+    if (!(out << "\nEnter a Ford VIN to decode: " << std::flush)) break;
     if (!(in >> text)) break;
     toUpperAscii(text);
     printResults(decoder.decodeVin(text), out);
-    out << "Decode another VIN? (y/n): ";
+    if (!(out << "Decode another VIN? (y/n): " << std::flush)) break;
     if (!(in >> answer)) break;
   }
   if (!out) return 1;

@@ -1,5 +1,7 @@
 #include "reference_table.h"
 
+#include <stdexcept>
+
 namespace tarvik {
 
 ReferenceTable::ReferenceTable(std::span<const ReferenceRow> rows) {
@@ -14,7 +16,9 @@ bool ReferenceTable::contains(std::string_view code) const {
 }
 
 const std::string& ReferenceTable::text(std::string_view code) const {
-  return entries_.find(code)->second;
+  const auto found = entries_.find(code);
+  if (found == entries_.end()) throw std::out_of_range("no such code in the table");
+  return found->second;
 }
 
 std::string lookup(const ReferenceTable& table, std::string_view code, std::string_view fallback) {

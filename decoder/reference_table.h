@@ -21,7 +21,7 @@ class ReferenceTable {
   explicit ReferenceTable(std::span<const ReferenceRow> rows);
 
   bool contains(std::string_view code) const;
-  // Only for a code that contains() has just found.
+  // For a code that contains() has just found; throws std::out_of_range for any other.
   const std::string& text(std::string_view code) const;
   std::size_t size() const { return entries_.size(); }
 

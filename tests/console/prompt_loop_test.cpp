@@ -10,46 +10,60 @@
 namespace tarvik {
 namespace {
 
-// Serves the same VIN and a yes answer again and again, up to a limit far beyond any screenful.
-class EndlessInput : public std::streambuf {
- public:
-  std::size_t served() const { return served_; }
-
- protected:
-  int_type underflow() override {
-    if (served_ >= kLimit) return traits_type::eof();
-    served_ += chunk_.size();
-    setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
-    return traits_type::to_int_type(chunk_.front());
-  }
-
- private:
-  static constexpr std::size_t kLimit = 50'000'000;
-  std::string chunk_ = "X14FK123456 y\n";
-  std::size_t served_ = 0;
-};
-
-// Takes a few bytes, then fails every write as a full disk does.
+// Takes `room` bytes, then fails every write as a full disk does.
 class FullDisk : public std::streambuf {
+ public:
+  explicit FullDisk(std::size_t room) : room_(room) {}
+  bool failed() const { return failed_; }
+
  protected:
   int_type overflow(int_type c) override {
-    if (taken_ >= 2000) return traits_type::eof();
+    if (taken_ == room_) {
+      failed_ = true;
+      return traits_type::eof();
+    }
     ++taken_;
     return c;
   }
 
  private:
+  std::size_t room_;
   std::size_t taken_ = 0;
+  bool failed_ = false;
 };
 
-TEST(PromptLoop, FailedOutputEndsTheLoopWithStatusOne) {
+// Serves a VIN and a yes answer on every read, without end, and counts the reads that come
+// after the output has failed.
+class EndlessInput : public std::streambuf {
+ public:
+  explicit EndlessInput(const FullDisk& disk) : disk_(disk) {}
+  std::size_t readsAfterFailure() const { return readsAfterFailure_; }
+
+ protected:
+  int_type underflow() override {
+    if (disk_.failed()) ++readsAfterFailure_;
+    setg(chunk_.data(), chunk_.data(), chunk_.data() + chunk_.size());
+    return traits_type::to_int_type(chunk_.front());
+  }
+
+ private:
+  const FullDisk& disk_;
+  std::string chunk_ = "X14FK123456 y\n";
+  std::size_t readsAfterFailure_ = 0;
+};
+
+TEST(PromptLoop, FailedOutputStopsTheReadingAndGivesStatusOne) {
   const VinDecoder decoder;
-  EndlessInput input;
-  FullDisk disk;
-  std::istream in(&input);
-  std::ostream out(&disk);
-  EXPECT_EQ(runPromptLoop(decoder, in, out), 1);
-  EXPECT_LT(input.served(), 10'000u);
+  // The disk fills at every byte of the banner and the first passes: inside a prompt, a
+  // results block or a question.
+  for (std::size_t room = 0; room < 1500; ++room) {
+    FullDisk disk(room);
+    EndlessInput input(disk);
+    std::istream in(&input);
+    std::ostream out(&disk);
+    EXPECT_EQ(runPromptLoop(decoder, in, out), 1) << room;
+    EXPECT_EQ(input.readsAfterFailure(), 0u) << room;
+  }
 }
 
 }  // namespace

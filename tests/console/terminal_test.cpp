@@ -44,12 +44,10 @@ TEST(Terminal, PromptAndQuestionShowBeforeAnyInput) {
   const bool prompted = waitFor(terminal, screen, "Enter a Ford VIN to decode: ");
   bool asked = false;
   bool farewell = false;
-  if (prompted) {
-    ASSERT_EQ(write(terminal, "X14FK123456\n", 12), 12);
+  if (prompted && write(terminal, "X14FK123456\n", 12) == 12) {
     asked = waitFor(terminal, screen, "Decode another VIN? (y/n): ");
   }
-  if (asked) {
-    ASSERT_EQ(write(terminal, "n\n", 2), 2);
+  if (asked && write(terminal, "n\n", 2) == 2) {
     farewell = waitFor(terminal, screen, "Thank you for using the Tarvik!");
   }
   if (!farewell) kill(pid, SIGKILL);

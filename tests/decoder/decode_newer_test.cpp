@@ -25,7 +25,7 @@ TEST(DecodeNewer, DecodesTheWorkedExampleMemberByMember) {
       .modelYearCode = "D",
       .plantCode = "F",
       .sequenceNumber = "A00001",
-      .seriesDescription = testDecoder().seriesNewer.text("W1E"),
+      .seriesDescription = "F-Series, F-150, 4X4, SuperCrew Truck",
       .engineDescription = "3.5L, GTDI V-6 FFV/Gasoline, Ford, 320/310 N.BHP",
       .plantDescription = "Dearborn: Dearborn, Michigan",
       .modelYear = "2013",
@@ -33,7 +33,6 @@ TEST(DecodeNewer, DecodesTheWorkedExampleMemberByMember) {
       .vehicleTypeDescription = "Ford / Lincoln, Truck (Completed Vehicle)",
   };
   EXPECT_EQ(decodeNewer("1FTFW1ET5DFA00001"), expected);
-  EXPECT_FALSE(expected.seriesDescription.empty());
 }
 
 TEST(DecodeNewer, NothingKnownStillGivesACompleteRecord) {

@@ -113,7 +113,8 @@ TEST(DecodeVin, RoutedRecordIsThatOfTheEraDecoder) {
   const VinInfo f150 = d.decodeVin("1FTEF14N9LKA12345");
   EXPECT_EQ(f150.modelYear, "1990");
   EXPECT_EQ(f150.plantDescription, "Kansas City, MO");
-  EXPECT_EQ(d.decodeVin("1FDEF36005KA12345").seriesDescription, d.seriesNewer.text("F36"));
+  EXPECT_EQ(d.decodeVin("1FDEF36005KA12345").seriesDescription,
+            "F-Series Super Duty, F350 DRW, 4X2, Chassis Cab-Regular Cab, IV");
 }
 
 }  // namespace
