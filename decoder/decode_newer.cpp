@@ -31,11 +31,11 @@ VinInfo VinDecoder::decodeVinNewer(std::string_view vin) const {
   info.plantDescription = lookup(plantNewer, info.plantCode);
   info.sequenceNumber = cut(vin, 12);
   info.seriesCode = cut(block, 2, 3);
-  info.seriesDescription = lookup(seriesNewer, info.seriesCode, "Unknown Ford series");
+  info.seriesDescription = lookup(seriesNewer, info.seriesCode, default_text::kUnknownSeries);
   info.engineCode = cut(block, 5, 1);
   const ReferenceTable& engines =
       isPassengerCar(info.vehicleTypeDescription) ? engineNewerCar : engineNewerOther;
-  info.engineDescription = lookup(engines, info.engineCode, "Engine spec code not decoded");
+  info.engineDescription = lookup(engines, info.engineCode, default_text::kEngineNotDecoded);
   return info;
 }
 

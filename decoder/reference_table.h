@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "default_text.h"
+
 namespace tarvik {
 
 struct ReferenceRow {
@@ -42,6 +44,6 @@ class ReferenceTable {
 
 // The text of `code` in `table`, or `fallback` when the table lacks it.
 std::string lookup(const ReferenceTable& table, std::string_view code,
-                   std::string_view fallback = "Unknown");
+                   std::string_view fallback = default_text::kUnknown);
 
 }  // namespace tarvik

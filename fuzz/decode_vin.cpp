@@ -32,7 +32,8 @@ bool wellFormed(std::string_view text) {
 
 // A description is its code's text in the table, or the default when the table lacks the code.
 void requireDescribed(const ReferenceTable& table, const std::string& code,
-                      const std::string& description, std::string_view fallback = "Unknown") {
+                      const std::string& description,
+                      std::string_view fallback = tarvik::default_text::kUnknown) {
   require(table.contains(code) ? description == table.text(code) : description == fallback);
 }
 
@@ -77,12 +78,13 @@ void checkNewer(const VinDecoder& d, const VinInfo& info) {
   requireDescribed(d.worldManufacturerNewer, info.vin.substr(0, 3), info.worldManufacturer);
   requireDescribed(d.vehicleType, info.vehicleTypeCode, info.vehicleTypeDescription);
   requireDescribed(d.gvwClassNewer, info.gvwClassCode, info.gvwClassDescription);
-  requireDescribed(d.seriesNewer, info.seriesCode, info.seriesDescription, "Unknown Ford series");
+  requireDescribed(d.seriesNewer, info.seriesCode, info.seriesDescription,
+                   tarvik::default_text::kUnknownSeries);
   requireDescribed(d.modelYearNewer, info.modelYearCode, info.modelYear);
   requireDescribed(d.plantNewer, info.plantCode, info.plantDescription);
   const bool car = info.vehicleTypeDescription.find("Passenger Car") != std::string::npos;
   requireDescribed(car ? d.engineNewerCar : d.engineNewerOther, info.engineCode,
-                   info.engineDescription, "Engine spec code not decoded");
+                   info.engineDescription, tarvik::default_text::kEngineNotDecoded);
 }
 
 }  // namespace

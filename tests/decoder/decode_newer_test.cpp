@@ -8,6 +8,8 @@
 namespace tarvik {
 namespace {
 
+constexpr const char* kNotDecoded = "Engine spec code not decoded";
+
 VinInfo decodeNewer(const std::string& vin) {
   return testDecoder().decodeVinNewer(vin);
 }
@@ -44,7 +46,7 @@ TEST(DecodeNewer, NothingKnownStillGivesACompleteRecord) {
   EXPECT_EQ(info.seriesCode, "QQQ");
   EXPECT_EQ(info.seriesDescription, "Unknown Ford series");
   EXPECT_EQ(info.engineCode, "A");
-  EXPECT_EQ(info.engineDescription, "Engine spec code not decoded");
+  EXPECT_EQ(info.engineDescription, kNotDecoded);
   EXPECT_EQ(info.checkDigit, "0");
   EXPECT_EQ(info.modelYearCode, "U");
   EXPECT_EQ(info.modelYear, "Unknown");
@@ -84,13 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Engine{"1ME", "U", "2.0L, 4V ATK HEV I-4 Hybrid/Electric, Ford, 188 N.BHP"},
                     Engine{"1MW", "Z", "5.2L, Ti-VCT V-8 Gasoline, Ford, 526 N.BHP"},
                     Engine{"1L1", "0", "5.0L, Ti-VCT V-8 Gasoline, Ford, 480 N.BHP Prem"},
-                    Engine{"1FA", "1", "Engine spec code not decoded"},
+                    Engine{"1FA", "1", kNotDecoded},
                     Engine{"1FT", "C", "6.7L, V-8 Diesel, Ford, 270/675 N.BHP"},
-                    Engine{"1FT", "F", "Engine spec code not decoded"},
+                    Engine{"1FT", "F", kNotDecoded},
                     Engine{"1FM", "X", "6.7L, V-8 Diesel, Ford, 330/725 N.BHP"},
                     Engine{"1FD", "S", "6.8L, V-10 Gasoline, Ford, 305 N.BHP"},
                     // An unknown vehicle type is no passenger car.
-                    Engine{"1F5", "F", "Engine spec code not decoded"},
+                    Engine{"1F5", "F", kNotDecoded},
                     Engine{"1F5", "C", "6.7L, V-8 Diesel, Ford, 270/675 N.BHP"}));
 
 TEST(DecodeNewer, EachMissStaysInItsOwnMember) {
