@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Pipes a batch of generated VINs, each answered with y, through the release tarvik and reports
-# its throughput, CPU time and peak memory. Usage: bench/piped.sh [count] (default 100000).
+# its throughput, CPU time, write calls and peak memory; then one 1 GB word followed by a VIN,
+# for the peak memory of a word far too long for a VIN. Usage: bench/piped.sh [count] (default
+# 100000). The write calls are counted with strace, where it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-100000}
@@ -9,8 +11,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(nproc)" --target tarvik >/dev/null
 
 input=$(mktemp)
+output=$(mktemp)
 report=$(mktemp)
-trap 'rm -f "$input" "$report"' EXIT
+trap 'rm -f "$input" "$output" "$report"' EXIT
 
 # A fixed seed, so that every run pipes the same VINs: a mix of the four eras and some misses.
 awk -v count="$count" 'BEGIN {
@@ -34,5 +37,25 @@ awk -v count="$count" -v user="$user" -v sys="$system" -v wall="$wall" -v peak="
   printf "VINs per second: %.0f\n", count / seconds
   printf "user CPU:       %.2f s (%.2f us per VIN)\n", user, user * 1e6 / count
   printf "system CPU:     %.2f s (%.2f us per VIN)\n", sys, sys * 1e6 / count
+  printf "CPU per VIN:    %.2f us user and system\n", (user + sys) * 1e6 / count
   printf "peak memory:    %.1f MB\n", peak / 1024
 }'
+
+if command -v strace >/dev/null; then
+  strace -f -c -e trace=write -o "$report" ./build/console/tarvik <"$input" >/dev/null
+  writes=$(awk '$NF == "write" {print $(NF - 1)}' "$report")
+  awk -v count="$count" -v writes="${writes:-0}" 'BEGIN {
+    printf "write calls:    %d (%.3f per VIN)\n", writes, writes / count
+  }'
+else
+  echo "write calls:    not counted (strace is not installed)"
+fi
+
+# A word of 1 GB made on the fly, then a VIN that must still be decoded.
+{
+  head -c 1000000000 /dev/zero | tr '\0' A
+  printf '\ny\nX14FK123456\nn\n'
+} | /usr/bin/time -v ./build/console/tarvik >"$output" 2>"$report"
+grep -q '^VIN: X14FK123456$' "$output" || { echo "the VIN after the word was not decoded" >&2; exit 1; }
+peak=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$report")
+awk -v peak="$peak" 'BEGIN { printf "1 GB word:      %.1f MB peak memory\n", peak / 1024 }'

@@ -1,16 +1,29 @@
+#include <unistd.h>
+
+#include <cstring>
 #include <iostream>
+#include <istream>
+#include <ostream>
 
 #include "about.h"
+#include "input_buffer.h"
+#include "output_buffer.h"
 #include "prompt_loop.h"
 #include "vin_decoder.h"
 
 int main(int argc, char**) {
-  // The streams keep their own buffers; every line end still flushes.
-  std::ios::sync_with_stdio(false);
+  tarvik::OutputBuffer standardOutput(STDOUT_FILENO);
+  std::ostream out(&standardOutput);
   if (argc > 1) {
-    tarvik::about(std::cout);
-    return std::cout ? 0 : 1;
+    tarvik::about(out);
+    return out.flush() ? 0 : 1;
   }
   const tarvik::VinDecoder decoder;
-  return tarvik::runPromptLoop(decoder, std::cin, std::cout);
+  tarvik::InputBuffer standardInput(STDIN_FILENO, out);
+  std::istream in(&standardInput);
+  const int status = tarvik::runPromptLoop(decoder, in, out);
+  if (standardInput.error() == 0) return status;
+  std::cerr << "tarvik: cannot read standard input: " << std::strerror(standardInput.error())
+            << '\n';
+  return 1;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "failing_input.h"
 #include "run_tarvik.h"
 #include "test_paths.h"
 
@@ -81,6 +82,25 @@ TEST(EndToEnd, FailedOutputStopsTheReading) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
+}
+
+// The farewell still ends the output, then standard error names the reason: a directory fails
+// at the first read, a hung-up terminal after what it had sent.
+TEST(EndToEnd, AFailedReadIsReportedAfterTheFarewell) {
+  const std::string output = scratchPath("stdout");
+  const std::string errors = scratchPath("stderr");
+  EXPECT_EQ(runTarvik({}, "/", output, errors), 1);
+  EXPECT_EQ(readFile(output), readFile(transcriptPath("empty_input.out")));
+  EXPECT_EQ(readFile(errors), "tarvik: cannot read standard input: Is a directory\n");
+
+  const int input = inputThatFailsAfter(readFile(transcriptPath("end_after_yes.in")));
+  ASSERT_GE(input, 0);
+  EXPECT_EQ(runTarvik({}, input, output, errors), 1);
+  close(input);
+  EXPECT_EQ(readFile(output), readFile(transcriptPath("end_after_yes.out")));
+  EXPECT_EQ(readFile(errors), "tarvik: cannot read standard input: Input/output error\n");
+  std::remove(output.c_str());
+  std::remove(errors.c_str());
 }
 
 }  // namespace

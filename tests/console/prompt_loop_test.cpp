@@ -4,33 +4,15 @@
 
 #include <istream>
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
 
+#include "full_disk.h"
+#include "generated_input.h"
+
 namespace tarvik {
 namespace {
-
-// Takes `room` bytes, then fails every write as a full disk does.
-class FullDisk : public std::streambuf {
- public:
-  explicit FullDisk(std::size_t room) : room_(room) {}
-  bool failed() const { return failed_; }
-
- protected:
-  int_type overflow(int_type c) override {
-    if (taken_ == room_) {
-      failed_ = true;
-      return traits_type::eof();
-    }
-    ++taken_;
-    return c;
-  }
-
- private:
-  std::size_t room_;
-  std::size_t taken_ = 0;
-  bool failed_ = false;
-};
 
 // Serves a VIN and a yes answer on every read, without end, and counts the reads that come
 // after the output has failed.
@@ -57,13 +39,29 @@ TEST(PromptLoop, FailedOutputStopsTheReadingAndGivesStatusOne) {
   // The disk fills at every byte of the banner and the first passes: inside a prompt, a
   // results block or a question.
   for (std::size_t room = 0; room < 1500; ++room) {
-    FullDisk disk(room);
+    FullDisk disk(room, 0);
     EndlessInput input(disk);
     std::istream in(&input);
     std::ostream out(&disk);
     EXPECT_EQ(runPromptLoop(decoder, in, out), 1) << room;
     EXPECT_EQ(input.readsAfterFailure(), 0u) << room;
   }
+}
+
+TEST(PromptLoop, AWordOfMegabytesIsInvalidAndTheNextVinIsDecoded) {
+  const VinDecoder decoder;
+  GeneratedInput source('A', 5'000'000, "\ny\nX14FK123456\nn\n");
+  std::istream in(&source);
+  std::ostringstream out;
+  EXPECT_EQ(runPromptLoop(decoder, in, out), 0);
+  const std::string output = out.str();
+  EXPECT_NE(output.find("Enter a Ford VIN to decode: Invalid VIN format. Please enter a valid "
+                        "VIN.\nDecode another VIN? (y/n): \nEnter a Ford VIN to decode: \n"
+                        "========== VIN DECODER RESULTS ==========\n\nVIN: X14FK123456\n"),
+            std::string::npos)
+      << output;
+  EXPECT_TRUE(
+      output.ends_with("\nThank you for using the Tarvik!\n" + std::string(47, '=') + "\n"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,15 @@ namespace tarvik::test {
 
 int runTarvik(const std::vector<std::string>& args, const std::string& inputPath,
               const std::string& outputPath, const std::string& errorPath) {
+  const int input = open(inputPath.c_str(), O_RDONLY);
+  if (input < 0) return -1;
+  const int status = runTarvik(args, input, outputPath, errorPath);
+  close(input);
+  return status;
+}
+
+int runTarvik(const std::vector<std::string>& args, int input, const std::string& outputPath,
+              const std::string& errorPath) {
   std::vector<std::string> words{kTarvikPath};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -23,7 +33,7 @@ int runTarvik(const std::vector<std::string>& args, const std::string& inputPath
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, inputPath.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, input, 0);
   posix_spawn_file_actions_addopen(&actions, 1, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                    0644);
   posix_spawn_file_actions_addopen(&actions, 2, errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,

@@ -11,6 +11,10 @@ namespace tarvik::test {
 int runTarvik(const std::vector<std::string>& args, const std::string& inputPath,
               const std::string& outputPath, const std::string& errorPath);
 
+// The same with standard input read from the open file descriptor `input`.
+int runTarvik(const std::vector<std::string>& args, int input, const std::string& outputPath,
+              const std::string& errorPath);
+
 std::string readFile(const std::string& path);
 
 }  // namespace tarvik::test
