@@ -1,8 +1,8 @@
 #include "input_buffer.h"
 
-#include <unistd.h>
-
 #include <cerrno>
+
+#include "waiting_io.h"
 
 namespace tarvik {
 
@@ -14,10 +14,7 @@ InputBuffer::int_type InputBuffer::underflow() {
   if (error_ != 0) return traits_type::eof();
   if (!output_.flush()) return traits_type::eof();
 
-  ssize_t got = 0;
-  do {
-    got = ::read(fd_, buffer_.data(), buffer_.size());
-  } while (got < 0 && errno == EINTR);
+  const ssize_t got = readWaiting(fd_, buffer_.data(), buffer_.size());
   if (got < 0) error_ = errno;
   if (got <= 0) return traits_type::eof();
   setg(buffer_.data(), buffer_.data(), buffer_.data() + got);

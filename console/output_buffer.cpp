@@ -1,8 +1,8 @@
 #include "output_buffer.h"
 
-#include <unistd.h>
-
 #include <cerrno>
+
+#include "waiting_io.h"
 
 namespace tarvik {
 
@@ -24,18 +24,17 @@ int OutputBuffer::sync() {
 
 bool OutputBuffer::drain() {
   const char* next = pbase();
-  bool written = true;
-  while (next < pptr()) {
-    const ssize_t put = ::write(fd_, next, static_cast<std::size_t>(pptr() - next));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) {
-      written = false;
-      break;
+  while (error_ == 0 && next < pptr()) {
+    const ssize_t put = writeWaiting(fd_, next, static_cast<std::size_t>(pptr() - next));
+    if (put > 0) {
+      next += put;
+    } else {
+      // A write that takes nothing would take nothing again, forever.
+      error_ = put < 0 ? errno : EIO;
     }
-    next += put;
   }
   setp(buffer_.data(), buffer_.data() + buffer_.size());
-  return written;
+  return error_ == 0;
 }
 
 }  // namespace tarvik

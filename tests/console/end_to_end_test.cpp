@@ -24,15 +24,6 @@ void PrintTo(const Transcript& transcript, std::ostream* out) {
   *out << transcript.name;
 }
 
-std::string transcriptPath(const std::string& file) {
-  return std::string(kTranscriptDir) + "/" + file;
-}
-
-// A path of this process's own, so that tests running side by side never share a file.
-std::string scratchPath(const std::string& what) {
-  return testing::TempDir() + "tarvik_" + std::to_string(getpid()) + "_" + what;
-}
-
 class EndToEnd : public testing::TestWithParam<Transcript> {
  protected:
   std::string output_ = scratchPath("stdout");
@@ -68,10 +59,29 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name) + "_" + std::to_string(info.index);
     });
 
-TEST(EndToEnd, FailedOutputIsAnErrorOnBothRoads) {
+struct FailedWrite {
+  const char* script;
+  const char* reason;
+};
+
+// Status 1 and one line on standard error, on both roads and for each usual cause. SIGPIPE is
+// ignored only where the reader goes away: by default it ends the program, as it should.
+TEST(EndToEnd, AFailedWriteIsReportedWithItsReason) {
+  const FailedWrite cases[] = {
+      {R"(printf 'X14FK123456\nn\n' | "$TARVIK" >/dev/full)", "No space left on device"},
+      {R"("$TARVIK" --about >/dev/full)", "No space left on device"},
+      {R"(printf 'X14FK123456\nn\n' | "$TARVIK" >&-)", "Bad file descriptor"},
+      {R"(yes 'X14FK123456 y' | (trap '' PIPE; exec "$TARVIK") | head -c 100 >/dev/null
+          exit "${PIPESTATUS[1]}")",
+       "Broken pipe"},
+  };
   const std::string errors = scratchPath("stderr");
-  EXPECT_EQ(runTarvik({}, transcriptPath("answer_capital_y.in"), "/dev/full", errors), 1);
-  EXPECT_EQ(runTarvik({"--about"}, "/dev/null", "/dev/full", errors), 1);
+  for (const FailedWrite& failed : cases) {
+    EXPECT_EQ(runScript(failed.script, errors), 1) << failed.script;
+    EXPECT_EQ(readFile(errors),
+              std::string("tarvik: cannot write standard output: ") + failed.reason + "\n")
+        << failed.script;
+  }
   std::remove(errors.c_str());
 }
 

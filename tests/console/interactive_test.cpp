@@ -2,8 +2,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,9 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "run_tarvik.h"
 #include "test_paths.h"
-
-extern char** environ;
 
 namespace tarvik::test {
 namespace {
@@ -36,10 +33,6 @@ bool waitFor(int from, std::string& seen, std::string_view text) {
   return true;
 }
 
-bool send(int to, std::string_view line) {
-  return write(to, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-}
-
 // Each step waits for tarvik's prompt or question before it answers, as a person would.
 struct Steps {
   bool prompted = false;
@@ -50,9 +43,7 @@ struct Steps {
 
 int finish(pid_t pid, bool ended) {
   if (!ended) kill(pid, SIGKILL);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return exitStatusOf(pid);
 }
 
 TEST(Interactive, PromptAndQuestionShowOnATerminalBeforeAnyInput) {
@@ -67,9 +58,9 @@ TEST(Interactive, PromptAndQuestionShowOnATerminalBeforeAnyInput) {
   std::string screen;
   Steps steps;
   steps.prompted = waitFor(terminal, screen, "Enter a Ford VIN to decode: ");
-  steps.asked = steps.prompted && send(terminal, "X14FK123456\n") &&
+  steps.asked = steps.prompted && writeAll(terminal, "X14FK123456\n") &&
                 waitFor(terminal, screen, "Decode another VIN? (y/n): ");
-  steps.farewell = steps.asked && send(terminal, "n\n") &&
+  steps.farewell = steps.asked && writeAll(terminal, "n\n") &&
                    waitFor(terminal, screen, "Thank you for using the Tarvik!");
   const int status = finish(pid, steps.farewell);
   close(terminal);
@@ -85,24 +76,17 @@ TEST(Interactive, AScriptOnPipesSeesEachPromptBeforeItSendsTheNextLine) {
   int fromTarvik[2];
   ASSERT_EQ(pipe2(toTarvik, O_CLOEXEC), 0);
   ASSERT_EQ(pipe2(fromTarvik, O_CLOEXEC), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, toTarvik[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, fromTarvik[1], 1);
-  char* argv[] = {const_cast<char*>(kTarvikPath), nullptr};
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, kTarvikPath, &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid = startTarvik({}, toTarvik[0], fromTarvik[1], STDERR_FILENO);
   close(toTarvik[0]);
   close(fromTarvik[1]);
-  ASSERT_EQ(spawned, 0);
+  ASSERT_GE(pid, 0);
 
   std::string seen;
   Steps steps;
   steps.prompted = waitFor(fromTarvik[0], seen, "Enter a Ford VIN to decode: ");
-  steps.asked = steps.prompted && send(toTarvik[1], "X14FK123456\n") &&
+  steps.asked = steps.prompted && writeAll(toTarvik[1], "X14FK123456\n") &&
                 waitFor(fromTarvik[0], seen, "Decode another VIN? (y/n): ");
-  steps.promptedAgain = steps.asked && send(toTarvik[1], "y\n") &&
+  steps.promptedAgain = steps.asked && writeAll(toTarvik[1], "y\n") &&
                         waitFor(fromTarvik[0], seen, "Enter a Ford VIN to decode: ");
   close(toTarvik[1]);  // the end of input ends the session
   steps.farewell = steps.promptedAgain && waitFor(fromTarvik[0], seen, "Thank you");

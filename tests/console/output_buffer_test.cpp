@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <ostream>
 #include <string>
 
@@ -48,6 +49,7 @@ TEST(OutputBuffer, AFailedWriteShowsAtTheFlush) {
   std::ostream out(&buffer);
   EXPECT_TRUE(out << "Thank you for using the Tarvik!\n");
   EXPECT_FALSE(out.flush());
+  EXPECT_EQ(buffer.error(), ENOSPC);
   close(fd);
 }
 
