@@ -9,17 +9,21 @@ JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -B $(BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
 	-DCMAKE_TARGET_MESSAGES=OFF --log-level=NOTICE
 BUILD_TARGETS = cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory -s
+CMAKE_FILES = $(wildcard CMakeLists.txt */CMakeLists.txt) console/version.h.in
 
 .PHONY: run test install tarvik clean
 
 run: tarvik
 	@./$(BUILD)/console/tarvik
 
-tarvik: $(BUILD)/CMakeCache.txt
+tarvik: $(BUILD)/Makefile
 	@$(BUILD_TARGETS) tarvik
 
-$(BUILD)/CMakeCache.txt:
-	$(CONFIGURE)
+# A failed configure leaves a cache but no build system, or one older than the cache: both are
+# configured again. The tests are asked for only where GoogleTest is found, whatever an earlier
+# `make test` left in the cache, so that tarvik builds without them.
+$(BUILD)/Makefile: $(wildcard $(BUILD)/CMakeCache.txt) $(CMAKE_FILES)
+	$(CONFIGURE) -DTARVIK_TESTS=AUTO
 
 test:
 	.ci/packages test
@@ -30,5 +34,6 @@ test:
 install: tarvik
 	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(PREFIX)'
 
+# Every build folder, also those of the sanitizer and fuzzing runs in .ci/run.
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) build-sanitize build-fuzz
