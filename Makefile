@@ -31,8 +31,11 @@ test:
 	$(BUILD_TARGETS)
 	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
+# CMake's list of installed files is not kept: written by `sudo make install`, it would belong to
+# root and stop the user's next install.
 install: tarvik
 	DESTDIR='$(DESTDIR)' cmake --install $(BUILD) --prefix '$(PREFIX)'
+	@rm -f $(BUILD)/install_manifest.txt
 
 # Every build folder, also those of the sanitizer and fuzzing runs in .ci/run.
 clean:
