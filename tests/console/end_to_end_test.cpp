@@ -2,7 +2,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -26,22 +25,16 @@ void PrintTo(const Transcript& transcript, std::ostream* out) {
 
 class EndToEnd : public testing::TestWithParam<Transcript> {
  protected:
-  std::string output_ = scratchPath("stdout");
-  std::string errors_ = scratchPath("stderr");
-
-  void TearDown() override {
-    std::remove(output_.c_str());
-    std::remove(errors_.c_str());
-  }
+  ScratchFiles files_;
 };
 
 TEST_P(EndToEnd, WritesTheTranscriptExactly) {
   const Transcript& transcript = GetParam();
   const std::string name = transcript.name;
   const std::string input = transcript.args.empty() ? transcriptPath(name + ".in") : "/dev/null";
-  EXPECT_EQ(runTarvik(transcript.args, input, output_, errors_), 0);
-  EXPECT_EQ(readFile(output_), readFile(transcriptPath(name + ".out")));
-  EXPECT_EQ(readFile(errors_), "");
+  EXPECT_EQ(runTarvik(transcript.args, input, files_.output, files_.errors), 0);
+  EXPECT_EQ(readFile(files_.output), readFile(transcriptPath(name + ".out")));
+  EXPECT_EQ(readFile(files_.errors), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,14 +68,13 @@ TEST(EndToEnd, AFailedWriteIsReportedWithItsReason) {
           exit "${PIPESTATUS[1]}")",
        "Broken pipe"},
   };
-  const std::string errors = scratchPath("stderr");
+  const ScratchFiles files;
   for (const FailedWrite& failed : cases) {
-    EXPECT_EQ(runScript(failed.script, errors), 1) << failed.script;
-    EXPECT_EQ(readFile(errors),
+    EXPECT_EQ(runScript(failed.script, files.errors), 1) << failed.script;
+    EXPECT_EQ(readFile(files.errors),
               std::string("tarvik: cannot write standard output: ") + failed.reason + "\n")
         << failed.script;
   }
-  std::remove(errors.c_str());
 }
 
 TEST(EndToEnd, FailedOutputStopsTheReading) {
@@ -97,20 +89,17 @@ TEST(EndToEnd, FailedOutputStopsTheReading) {
 // The farewell still ends the output, then standard error names the reason: a directory fails
 // at the first read, a hung-up terminal after what it had sent.
 TEST(EndToEnd, AFailedReadIsReportedAfterTheFarewell) {
-  const std::string output = scratchPath("stdout");
-  const std::string errors = scratchPath("stderr");
-  EXPECT_EQ(runTarvik({}, "/", output, errors), 1);
-  EXPECT_EQ(readFile(output), readFile(transcriptPath("empty_input.out")));
-  EXPECT_EQ(readFile(errors), "tarvik: cannot read standard input: Is a directory\n");
+  const ScratchFiles files;
+  EXPECT_EQ(runTarvik({}, "/", files.output, files.errors), 1);
+  EXPECT_EQ(readFile(files.output), readFile(transcriptPath("empty_input.out")));
+  EXPECT_EQ(readFile(files.errors), "tarvik: cannot read standard input: Is a directory\n");
 
   const int input = inputThatFailsAfter(readFile(transcriptPath("end_after_yes.in")));
   ASSERT_GE(input, 0);
-  EXPECT_EQ(runTarvik({}, input, output, errors), 1);
+  EXPECT_EQ(runTarvik({}, input, files.output, files.errors), 1);
   close(input);
-  EXPECT_EQ(readFile(output), readFile(transcriptPath("end_after_yes.out")));
-  EXPECT_EQ(readFile(errors), "tarvik: cannot read standard input: Input/output error\n");
-  std::remove(output.c_str());
-  std::remove(errors.c_str());
+  EXPECT_EQ(readFile(files.output), readFile(transcriptPath("end_after_yes.out")));
+  EXPECT_EQ(readFile(files.errors), "tarvik: cannot read standard input: Input/output error\n");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -36,6 +37,10 @@ pid_t spawn(const char* path, std::vector<std::string> words, char** environment
   const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv.data(), environment);
   posix_spawn_file_actions_destroy(&actions);
   return spawned == 0 ? pid : -1;
+}
+
+std::string scratchPath(const std::string& what) {
+  return testing::TempDir() + "tarvik_" + std::to_string(getpid()) + "_" + what;
 }
 
 }  // namespace
@@ -116,8 +121,11 @@ std::string transcriptPath(const std::string& file) {
   return std::string(kTranscriptDir) + "/" + file;
 }
 
-std::string scratchPath(const std::string& what) {
-  return testing::TempDir() + "tarvik_" + std::to_string(getpid()) + "_" + what;
+ScratchFiles::ScratchFiles() : output(scratchPath("stdout")), errors(scratchPath("stderr")) {}
+
+ScratchFiles::~ScratchFiles() {
+  std::remove(output.c_str());
+  std::remove(errors.c_str());
 }
 
 }  // namespace tarvik::test

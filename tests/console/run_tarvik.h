@@ -40,7 +40,16 @@ int createFile(const std::string& path);
 
 std::string transcriptPath(const std::string& file);
 
-// A path of this process's own, so that tests running side by side never share a file.
-std::string scratchPath(const std::string& what);
+// Files for the standard output and error of a run, this process's own so that tests running
+// side by side never share one; removed when the test is done with them.
+struct ScratchFiles {
+  ScratchFiles();
+  ScratchFiles(const ScratchFiles&) = delete;
+  ScratchFiles& operator=(const ScratchFiles&) = delete;
+  ~ScratchFiles();
+
+  std::string output;
+  std::string errors;
+};
 
 }  // namespace tarvik::test

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -29,31 +28,21 @@ std::string readToEnd(int fd) {
   return all;
 }
 
-class WaitingIo : public testing::Test {
- protected:
-  void TearDown() override {
-    std::remove(output_.c_str());
-    std::remove(errors_.c_str());
-  }
-
-  std::string output_ = scratchPath("stdout");
-  std::string errors_ = scratchPath("stderr");
-};
-
-TEST_F(WaitingIo, ANonBlockingOutputPipeWithASlowReaderGetsEveryByte) {
+TEST(WaitingIo, ANonBlockingOutputPipeWithASlowReaderGetsEveryByte) {
+  const ScratchFiles files;
   std::string batch;
   // About a megabyte of results: the pipe fills many times over while its reader sleeps.
   for (int vin = 0; vin < 2000; ++vin) batch += "1FTFW1ET5DFA00001\ny\n";
   batch += "n\n";
   const int input = memoryFile(batch);
   ASSERT_GE(input, 0);
-  ASSERT_EQ(runTarvik({}, input, output_, errors_), 0);
-  const std::string blocking = readFile(output_);
+  ASSERT_EQ(runTarvik({}, input, files.output, files.errors), 0);
+  const std::string blocking = readFile(files.output);
   ASSERT_EQ(lseek(input, 0, SEEK_SET), 0);
 
   int ends[2];
   ASSERT_TRUE(pipeWithNonBlocking(ends, 1));
-  const int errors = createFile(errors_);
+  const int errors = createFile(files.errors);
   const pid_t pid = startTarvik({}, input, ends[1], errors);
   close(ends[1]);
   close(errors);
@@ -65,14 +54,15 @@ TEST_F(WaitingIo, ANonBlockingOutputPipeWithASlowReaderGetsEveryByte) {
   EXPECT_EQ(exitStatusOf(pid), 0);
   EXPECT_GT(blocking.size(), 10 * 65536u);
   EXPECT_TRUE(received == blocking) << received.size() << " of " << blocking.size() << " bytes";
-  EXPECT_EQ(readFile(errors_), "");
+  EXPECT_EQ(readFile(files.errors), "");
 }
 
-TEST_F(WaitingIo, ANonBlockingInputPipeIsWaitedOnUntilTheVinComes) {
+TEST(WaitingIo, ANonBlockingInputPipeIsWaitedOnUntilTheVinComes) {
+  const ScratchFiles files;
   int ends[2];
   ASSERT_TRUE(pipeWithNonBlocking(ends, 0));
-  const int output = createFile(output_);
-  const int errors = createFile(errors_);
+  const int output = createFile(files.output);
+  const int errors = createFile(files.errors);
   const pid_t pid = startTarvik({}, ends[0], output, errors);
   close(ends[0]);
   close(output);
@@ -84,8 +74,8 @@ TEST_F(WaitingIo, ANonBlockingInputPipeIsWaitedOnUntilTheVinComes) {
   close(ends[1]);
 
   EXPECT_EQ(exitStatusOf(pid), 0);
-  EXPECT_EQ(readFile(output_), readFile(transcriptPath("era_1980.out")));
-  EXPECT_EQ(readFile(errors_), "");
+  EXPECT_EQ(readFile(files.output), readFile(transcriptPath("era_1980.out")));
+  EXPECT_EQ(readFile(files.errors), "");
 }
 
 }  // namespace
