@@ -8,7 +8,11 @@ JOBS ?= $(shell nproc)
 # target, so that a build with nothing to do prints nothing.
 CONFIGURE = cmake -S . -B $(BUILD) -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
 	-DCMAKE_TARGET_MESSAGES=OFF --log-level=NOTICE
-BUILD_TARGETS = cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory -s
+# Inside an outer `make -jN` the build shares its job slots (the recipes that run it start with
+# `+`, so that the slots are passed on); alone it uses every core. MFLAGS holds the flags alone,
+# without variable overrides such as PREFIX=...
+BUILD_JOBS = $(if $(filter -j%,$(MFLAGS)),,-j $(JOBS))
+BUILD_TARGETS = cmake --build $(BUILD) $(BUILD_JOBS) -- --no-print-directory -s
 CMAKE_FILES = $(wildcard CMakeLists.txt */CMakeLists.txt) console/version.h.in
 
 .PHONY: run test install tarvik clean
@@ -17,7 +21,7 @@ run: tarvik
 	@./$(BUILD)/console/tarvik
 
 tarvik: $(BUILD)/Makefile
-	@$(BUILD_TARGETS) tarvik
+	@+$(BUILD_TARGETS) tarvik
 
 # A failed configure leaves a cache but no build system, or one older than the cache: both are
 # configured again. The tests are asked for only where GoogleTest is found, whatever an earlier
@@ -28,7 +32,7 @@ $(BUILD)/Makefile: $(wildcard $(BUILD)/CMakeCache.txt) $(CMAKE_FILES)
 test:
 	.ci/packages test
 	$(CONFIGURE) -DTARVIK_TESTS=ON
-	$(BUILD_TARGETS)
+	+$(BUILD_TARGETS)
 	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error -j $(JOBS)
 
 # CMake's list of installed files is not kept: written by `sudo make install`, it would belong to
