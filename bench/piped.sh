@@ -7,8 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-100000}
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(nproc)" --target tarvik >/dev/null
+# Built as `make run` builds it, so that the build folder stays as quiet as the Makefile keeps it.
+make --no-print-directory BUILD=build tarvik >/dev/null
 
 input=$(mktemp)
 output=$(mktemp)
